@@ -9,3 +9,7 @@ set(LOWTIDE_PRODUCT_CODE        TKNQ)
 set(LOWTIDE_EFFECT_IDENTIFIER   com.QuorvelAudio.ZEFLowTide)
 set(LOWTIDE_CATEGORY            None)
 set(LOWTIDE_CHANNELS            "{2,2}")                        # stereo in, stereo out, nothing else
+
+# The version record, which Windows shows among the module's file properties.
+set(LOWTIDE_COMPANY             "Quorvel Audio")
+set(LOWTIDE_LEGAL_NOTICE        "Copyright (c) ${LOWTIDE_COMPANY}")
