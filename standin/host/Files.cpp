@@ -1,0 +1,106 @@
+#include "standin/host/Files.h"
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace standin
+{
+
+namespace fs = std::filesystem;
+
+std::string readStateFile (const fs::path& path)
+{
+    const auto failure = [&path] (const std::string& reason)
+    { return std::runtime_error ("cannot read " + path.string() + ": " + reason); };
+
+    std::error_code error;
+    const auto size = fs::file_size (path, error);
+
+    if (error)
+        throw failure (error.message());
+
+    if (size > std::numeric_limits<int32_t>::max())
+        throw failure ("it is too large for a chunk");
+
+    std::string bytes (size, '\0');
+
+    if (! std::ifstream (path, std::ios::binary).read (bytes.data(), (std::streamsize) size))
+        throw failure (std::strerror (errno));
+
+    return bytes;
+}
+
+//==============================================================================
+static mode_t getPermissionsForNewFiles()
+{
+    const auto mask = umask (0);
+    umask (mask);
+    return 0666 & ~mask;
+}
+
+PendingFile::PendingFile (const fs::path& destination) : name (destination)
+{
+    // A link is followed, so that the file it names is replaced and not the link.
+    std::error_code error;
+    target = fs::weakly_canonical (destination, error);
+
+    if (error)
+        fail (error.message());
+
+    const auto existing = fs::status (target, error);
+
+    if (fs::exists (existing) && ! fs::is_regular_file (existing))
+        fail ("it is not a regular file");
+
+    if (fs::exists (existing) && access (target.c_str(), W_OK) != 0)
+        fail (std::strerror (errno));
+
+    temporary = target.parent_path() / ".lowtide-XXXXXX";
+    descriptor = mkstemp (temporary.data());
+
+    if (descriptor < 0)
+        fail (std::strerror (errno));
+
+    fchmod (descriptor, fs::exists (existing) ? (mode_t) existing.permissions() : getPermissionsForNewFiles());
+}
+
+PendingFile::~PendingFile()
+{
+    if (descriptor >= 0)
+        close (descriptor);
+
+    if (! temporary.empty())
+        unlink (temporary.c_str());
+}
+
+void PendingFile::write (std::string_view bytes)
+{
+    while (! bytes.empty())
+    {
+        const auto numWritten = ::write (descriptor, bytes.data(), bytes.size());
+
+        if (numWritten < 0)
+            fail (std::strerror (errno));
+
+        bytes.remove_prefix ((size_t) numWritten);
+    }
+}
+
+void PendingFile::commit()
+{
+    if (close (std::exchange (descriptor, -1)) != 0 || rename (temporary.c_str(), target.c_str()) != 0)
+        fail (std::strerror (errno));
+
+    temporary.clear();
+}
+
+void PendingFile::fail (const std::string& reason) const
+{
+    throw std::runtime_error ("cannot write " + name.string() + ": " + reason);
+}
+
+} // namespace standin
