@@ -1,0 +1,33 @@
+"""What the black-box tests share: where the build is, a scratch folder, and the state file's format."""
+
+import os
+import struct
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+BUILD = Path(os.environ["LOWTIDE_BUILD_DIR"])
+HOST = BUILD / "bin/lowtide-host"
+MODULE = BUILD / "bin/LowTide.aaxplugin"
+
+
+class ScratchTestCase(unittest.TestCase):
+    """Gives each test an empty folder of its own."""
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="low tide ")))
+
+    def run_tool(self, *words):
+        """Runs a command that must succeed, and returns what it printed."""
+        result = subprocess.run(words, cwd=self.folder, capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, f"{words}: {result.stderr}")
+        return result.stdout
+
+
+def read_state(path):
+    """Returns a state file's values by parameter ID."""
+    chunk = path.read_bytes()
+    assert struct.unpack_from("<II", chunk) == (0x21324356, len(chunk) - 9), "not a chunk and nothing else"
+    return {child.get("id"): round(float(child.get("value")), 4) for child in ElementTree.fromstring(chunk[8:-1])}
