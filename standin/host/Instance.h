@@ -1,7 +1,7 @@
 #pragma once
 
 #include "standin/host/Module.h"
-#include "standin/sdk/Effect.h"
+#include "standin/sdk/View.h"
 
 namespace standin
 {
@@ -40,6 +40,8 @@ public:
 
     /** Runs one block. The input and output channels must not overlap. */
     void process (const float* const* inputs, float* const* outputs, int numSamples);
+
+    void showIn (AAX_IEffectGUI& view, AAX_IViewContainer& container) { view.Attach (*effect, container); }
 
     /** What the plug-in has reported, if anything. */
     std::optional<int32_t> getLatency() const { return controller.latency; }

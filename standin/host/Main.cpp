@@ -1,4 +1,5 @@
 #include "standin/host/Describe.h"
+#include "standin/host/PluginWindow.h"
 #include "standin/host/Render.h"
 
 #include <CLI/CLI.hpp>
@@ -92,6 +93,16 @@ void runRender (const Options& options)
               << 20.0f * std::log10 (peaks.output) << " dBFS\n";
 }
 
+void runOpen (const Options& options)
+{
+    const StopSignals signals;
+    HostedPlugin plugin (options, {});
+
+    PluginWindow window (plugin.module, plugin.instance);
+    window.run (signals);
+    plugin.saveState();
+}
+
 void addPluginOptions (CLI::App& command, Options& options)
 {
     command.add_option ("--set", options.assignments, "Set a parameter to a plain value, such as p2=6.5")
@@ -118,6 +129,10 @@ void addCommands (CLI::App& app, Options& options)
     render.add_flag ("--bypass", options.bypass, "Turn the host's bypass switch on");
     addPluginOptions (render, options);
     render.callback ([&options] { runRender (options); });
+
+    auto& open = *app.add_subcommand ("open", "Show the plug-in's window");
+    addPluginOptions (open, options);
+    open.callback ([&options] { runOpen (options); });
 }
 
 } // namespace
