@@ -133,6 +133,7 @@ class CommandLine(ScratchTestCase):
             ("render in.wav out.wav --save-state missing/state", "cannot write missing/state"),
             ("render in.wav missing/out.wav --save-state state", "cannot write missing/out.wav"),
             ("render in.wav pipe", "not a regular file"),
+            ("open --save-state state", "cannot open a display"),
         ]:
             with self.subTest(words):
                 self.assert_refused(words, reason)
