@@ -43,7 +43,6 @@ TEST (Realtime, ProcessingNeverAllocatesOrLocks)
         auto block = makeNoise (1 + random.nextInt (Rig::maximumBlockSize));
         EXPECT_EQ (countBlockingCalls ([&] { rig.process (block); }), 0) << "in block " << round;
 
-        for (auto* parameter : rig.processor.getParameters())
-            parameter->setValueNotifyingHost (random.nextBool() ? parameter->getDefaultValue() : random.nextFloat());
+        rig.automate (random);
     }
 }

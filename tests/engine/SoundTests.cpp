@@ -236,15 +236,41 @@ TEST (Sound, AutomatedRenderNullsAgainstThePlainChain)
         {
             for (const auto blockSize : { 1, 2, 31, 64, 500, 1024, 2048 })
             {
-                for (auto* parameter : rig.processor.getParameters())
-                    parameter->setValueNotifyingHost (random.nextInt (4) == 0 ? parameter->getDefaultValue()
-                                                                              : random.nextFloat());
+                rig.automate (random);
 
                 auto expected = makeNoise (blockSize);
                 const auto actual = rig.render (expected, blockSize);
                 plainChain.process (expected);
 
                 ASSERT_TRUE (actual == expected) << sampleRate << " Hz, " << testing::PrintToString (rig.getAll());
+            }
+        }
+    }
+}
+
+TEST (Sound, NaNOrInfinityInTheInputIsGoneWithinTwoBlocks)
+{
+    using Limits = std::numeric_limits<float>;
+    constexpr int blockSize = 64;
+
+    for (const auto tube : { 0.0f, 1.0f })
+    {
+        for (const auto poison : { Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity() })
+        {
+            for (const auto position : { 0, blockSize - 1 })
+            {
+                SCOPED_TRACE (testing::Message() << poison << " at " << position << ", tube " << tube);
+
+                Rig rig (everythingOn);
+                rig.set ({ { "e1", tube } });
+
+                auto poisoned = makeNoise (2 * blockSize);
+                poisoned.setSample (0, position, poison);
+                ASSERT_FALSE (isFinite (rig.render (poisoned, blockSize)));
+
+                const auto afterwards = rig.render (makeNoise (blockSize), blockSize);
+                EXPECT_TRUE (isFinite (afterwards));
+                EXPECT_GT (afterwards.getMagnitude (0, 0, blockSize), 0.01f);
             }
         }
     }

@@ -58,6 +58,13 @@ struct Rig
         }
     }
 
+    /** Moves every parameter at random, often back to its default, where its stage rests. */
+    void automate (juce::Random& random)
+    {
+        for (auto* p : processor.getParameters())
+            p->setValueNotifyingHost (random.nextInt (3) == 0 ? p->getDefaultValue() : random.nextFloat());
+    }
+
     float get (const std::string& id) const { return *processor.valueTreeState.getRawParameterValue (id.c_str()); }
 
     Settings getAll() const
