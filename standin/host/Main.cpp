@@ -23,11 +23,6 @@ struct Options
     bool bypass = false;
 };
 
-Module loadModule()
-{
-    return Module (std::filesystem::read_symlink ("/proc/self/exe").replace_filename (LOWTIDE_MODULE_NAME));
-}
-
 void applyAssignment (Instance& instance, const std::string& assignment)
 {
     const auto equals = assignment.find ('=');
@@ -68,7 +63,7 @@ public:
         }
     }
 
-    const Module module = loadModule();
+    const Module module { findModuleBesideProgram() };
     Instance instance;
 
 private:
@@ -117,7 +112,7 @@ void addCommands (CLI::App& app, Options& options)
     app.require_subcommand (1);
 
     app.add_subcommand ("describe", "Show what the module registers, and its parameters")
-        ->callback ([] { describe (loadModule(), std::cout); });
+        ->callback ([] { describe (Module (findModuleBesideProgram()), std::cout); });
 
     auto& render = *app.add_subcommand ("render", "Run a stereo audio file through the plug-in");
     render.add_option ("IN", options.inputFile, "The file to read")->required()->type_name ("FILE");

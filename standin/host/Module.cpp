@@ -15,6 +15,11 @@ void check (AAX_Result result, const std::string& failure)
         throw std::runtime_error (failure + " (AAX error " + std::to_string (result) + ")");
 }
 
+std::filesystem::path findModuleBesideProgram()
+{
+    return std::filesystem::read_symlink ("/proc/self/exe").replace_filename (LOWTIDE_MODULE_NAME);
+}
+
 Module::Module (const std::filesystem::path& path) : library (dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL), dlclose)
 {
     if (library == nullptr)

@@ -11,6 +11,9 @@ namespace standin
 /** Throws a std::runtime_error that names the failed action and the error code, unless the result is a success. */
 void check (AAX_Result, const std::string& failure);
 
+/** The build puts the module into the folder of the programs that load it. */
+std::filesystem::path findModuleBesideProgram();
+
 /** A loaded plug-in module and what it has registered. It must outlive its instances. */
 class Module
 {
