@@ -100,15 +100,10 @@ static void applyGainDb (juce::AudioBuffer<float>& buffer, float gainDb)
     buffer.applyGain (juce::Decibels::decibelsToGain (gainDb));
 }
 
-void KelpmoorAudioProcessor::processBlock (juce::AudioBuffer<float>& hostBuffer, juce::MidiBuffer&)
+void KelpmoorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     const juce::ScopedNoDenormals noDenormals;
     const auto controls = Controls::readFrom (valueTreeState);
-
-    // Only the output's channels have been prepared. Any beyond them lead nowhere, and are left alone.
-    juce::AudioBuffer<float> buffer (hostBuffer.getArrayOfWritePointers(),
-                                     juce::jmin (hostBuffer.getNumChannels(), getTotalNumOutputChannels()),
-                                     hostBuffer.getNumSamples());
 
     // The tube comes before the input gain, so that only the drive decides how hard it is hit.
     if (isEngaged (controls.tube))
@@ -121,11 +116,18 @@ void KelpmoorAudioProcessor::processBlock (juce::AudioBuffer<float>& hostBuffer,
     applyGainDb (buffer, controls.outputGainDb);
 }
 
+juce::dsp::AudioBlock<float> KelpmoorAudioProcessor::getPreparedChannels (juce::AudioBuffer<float>& buffer) const
+{
+    // A wider input brings channels that no filter has state for. They lead nowhere, so only the gains touch them.
+    const auto numChannels = juce::jmin (buffer.getNumChannels(), getTotalNumOutputChannels());
+    return { buffer.getArrayOfWritePointers(), (size_t) numChannels, (size_t) buffer.getNumSamples() };
+}
+
 void KelpmoorAudioProcessor::applySaturation (juce::AudioBuffer<float>& buffer, float driveDb)
 {
     const auto drive = juce::Decibels::decibelsToGain (driveDb);
 
-    juce::dsp::AudioBlock<float> block (buffer);
+    auto block = getPreparedChannels (buffer);
     const auto up = oversampler->processSamplesUp (block);
 
     for (size_t channel = 0; channel < up.getNumChannels(); ++channel)
@@ -145,7 +147,7 @@ void KelpmoorAudioProcessor::applyFilters (juce::AudioBuffer<float>& buffer, con
     for (const auto& row : group)
         *(this->*row.filter)->state = makeCoefficients (row.design, control, getSampleRate());
 
-    juce::dsp::AudioBlock<float> block (buffer);
+    auto block = getPreparedChannels (buffer);
     const juce::dsp::ProcessContextReplacing<float> context (block);
 
     for (const auto& row : group)

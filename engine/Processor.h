@@ -50,6 +50,7 @@ private:
     using Filter = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>, juce::dsp::IIR::Coefficients<float>>;
     struct FilterTable;
 
+    juce::dsp::AudioBlock<float> getPreparedChannels (juce::AudioBuffer<float>&) const;
     void applySaturation (juce::AudioBuffer<float>&, float driveDb);
 
     template <typename Group>

@@ -76,10 +76,11 @@ TEST (Processor, AcceptsMonoOrStereoOutputWhateverTheInput)
                 << input.getDescription() << " to " << output.getDescription();
 }
 
-TEST (Processor, ChannelsBeyondTheOutputAreLeftAlone)
+TEST (Processor, ChannelsBeyondTheOutputGetOnlyTheGains)
 {
     const auto input = makeNoise (1024, 6);
     const auto stereo = Rig (everythingOn).render (makeNoise (1024));
+    const auto gainsOnly = Rig ({ { "iG", everythingOn.at ("iG") }, { "oG", everythingOn.at ("oG") } }).render (input);
 
     for (const auto& outputChannels : { Channels::mono(), Channels::stereo() })
     {
@@ -91,7 +92,7 @@ TEST (Processor, ChannelsBeyondTheOutputAreLeftAlone)
 
         for (int channel = 0; channel < input.getNumChannels(); ++channel)
             EXPECT_EQ (getSamples (output, channel),
-                       getSamples (channel < outputChannels.size() ? stereo : input, channel))
+                       getSamples (channel < outputChannels.size() ? stereo : gainsOnly, channel))
                 << outputChannels.getDescription() << ", channel " << channel;
     }
 }
