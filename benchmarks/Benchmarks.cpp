@@ -15,15 +15,30 @@ const std::pair<std::string, Settings> patches[] { { "defaults", {} },
                                                    { "filters", { { "p1", 4.5f }, { "p2", 6.5f }, { "p3", 3.0f } } },
                                                    { "everything", everythingOn } };
 
-/** Reports the time per stereo frame, and the percentage of one core that real time takes. */
-void reportCost (benchmark::State& state, double framesPerIteration)
+/** Reports the nanoseconds per stereo frame, and the percentage of one core that real time takes,
+    for the iterations that run while it exists.
+*/
+class CostReport
 {
-    using benchmark::Counter;
-    const auto secondsPerUnit = Counter::kIsIterationInvariantRate | Counter::kInvert;
+public:
+    CostReport (benchmark::State& stateIn, int framesPerIteration) : state (stateIn), numFrames (framesPerIteration) {}
 
-    state.counters["frame"] = Counter (framesPerIteration, secondsPerUnit);
-    state.counters["core%"] = Counter (framesPerIteration / sampleRate / 100.0, secondsPerUnit);
-}
+    ~CostReport()
+    {
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        const auto secondsPerFrame = elapsed.count() / (double) (state.iterations() * numFrames);
+
+        state.counters["ns/frame"] = secondsPerFrame * 1.0e9;
+        state.counters["core%"] = secondsPerFrame * sampleRate * 100.0;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    benchmark::State& state;
+    int numFrames;
+    Clock::time_point start = Clock::now();
+};
 
 //==============================================================================
 /** Each block starts from fresh noise, since one that was processed over and over would die away or blow up. */
@@ -32,14 +47,13 @@ void runBlocks (benchmark::State& state, Process&& process)
 {
     const auto noise = makeNoise (16384);
     Audio audio;
+    const CostReport report (state, noise.getNumSamples());
 
     for ([[maybe_unused]] auto _ : state)
     {
         audio.makeCopyOf (noise, true);
         forEachBlock (audio, (int) state.range (0), process);
     }
-
-    reportCost (state, noise.getNumSamples());
 }
 
 void processor (benchmark::State& state, const Settings& settings)
@@ -56,10 +70,10 @@ void plainChain (benchmark::State& state, const Settings& settings)
 }
 
 //==============================================================================
-/** A minute of noise in a 24-bit WAV, and a place for its render. */
+/** A song's length of noise in a 24-bit WAV, and a place for its render. */
 struct RenderFiles
 {
-    static constexpr int numFrames = 60 * sampleRate, blockSize = 512;
+    static constexpr int numFrames = 4 * 60 * sampleRate, blockSize = 512;
 
     RenderFiles()
     {
@@ -76,6 +90,7 @@ struct RenderFiles
 void renderThroughHost (benchmark::State& state, const Settings& settings)
 {
     const RenderFiles files;
+    const CostReport report (state, RenderFiles::numFrames);
 
     for ([[maybe_unused]] auto _ : state)
     {
@@ -90,8 +105,6 @@ void renderThroughHost (benchmark::State& state, const Settings& settings)
         render.run (instance, output, RenderFiles::blockSize);
         output.commit();
     }
-
-    reportCost (state, RenderFiles::numFrames);
 }
 
 /** The same job with nothing but the processor and the reading and writing of the files. */
@@ -102,6 +115,7 @@ void renderDirectly (benchmark::State& state, const Settings& settings)
 
     constexpr int pieceSize = 8192;
     const RenderFiles files;
+    const CostReport report (state, RenderFiles::numFrames);
 
     for ([[maybe_unused]] auto _ : state)
     {
@@ -124,8 +138,6 @@ void renderDirectly (benchmark::State& state, const Settings& settings)
             output.writef (frames.data(), size);
         }
     }
-
-    reportCost (state, RenderFiles::numFrames);
 }
 
 //==============================================================================
