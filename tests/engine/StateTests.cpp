@@ -160,8 +160,8 @@ TEST (State, BrokenChunkLeavesParametersAlone)
         { "deep, disguised by CDATA", makeChunk (nest ("<a><![CDATA[></a>]]>", tooDeep)) },
         { "deep, disguised by instructions", makeChunk (nest ("<a><?></a>?>", tooDeep)) },
         { "deep, after a stray quote", makeChunk (inRoot ("<a '" + repeat ("<a>", tooDeep) + "'/>")) },
-        { "deep, with quotes eaten by references", makeChunk (inRoot (repeat ("<a b='&#x'/>'>", tooDeep))) },
-        { "deep, with quotes eaten by lead bytes", makeChunk (inRoot (repeat ("<a b='\xc3'/>'>", tooDeep))) },
+        { "deep, with quotes eaten by references", makeChunk (inRoot (repeat ("<a b='&#x' c='>'/>", tooDeep))) },
+        { "deep, with quotes eaten by lead bytes", makeChunk (inRoot (repeat ("<a b='\xc3' c='>'/>", tooDeep))) },
         { "deep, inside an entity's name", makeChunk (inRoot ("&" + repeat ("<a>", tooDeep) + ";")) },
         { "deep, in overlong brackets", makeChunk (inRoot ("<a b=" + repeat ("\xc0\xbcz\xc0\xbe", tooDeep) + "/>")) },
 

@@ -8,15 +8,22 @@ static void require (bool condition, const char* complaint)
         throw std::logic_error (complaint);
 }
 
+struct Fixture
+{
+    juce::ScopedJuceInitialiser_GUI initialiser;
+    Rig rig { everythingOn }, reloaded;
+    std::string startingState = rig.save();
+};
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
 
 int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static const juce::ScopedJuceInitialiser_GUI initialiser;
+    // Making a processor takes far longer than an input does, so these are reset and used again.
+    // They are never deleted: libFuzzer leaves through exit(), where JUCE's statics would go first.
+    static auto& fixture = *new Fixture();
+    auto& [initialiser, rig, reloaded, startingState] = fixture;
 
-    // Making a processor takes far longer than an input does, so these two are reset and used again.
-    static Rig rig (everythingOn), reloaded;
-    static const auto startingState = rig.save();
     rig.load (startingState);
     reloaded.set (defaults);
 
