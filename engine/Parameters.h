@@ -34,6 +34,9 @@ struct Controls
 };
 
 /** A stage rests only while its control is exactly 0; any other value, however small, runs it. */
-inline bool isEngaged (float control) noexcept { return ! juce::exactlyEqual (control, 0.0f); }
+inline bool isEngaged (float control) noexcept
+{
+    return ! juce::exactlyEqual (control, 0.0f);
+}
 
 } // namespace lowtide

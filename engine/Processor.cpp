@@ -110,9 +110,17 @@ void KelpmoorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         applySaturation (buffer, controls.driveDb);
 
     applyGainDb (buffer, controls.inputGainDb);
-    applyFilters (buffer, FilterTable::hf, controls.hf);
-    applyFilters (buffer, FilterTable::lowTide, controls.lowTide);
-    applyFilters (buffer, FilterTable::bass, controls.bass);
+
+    // A resting stage keeps its state, and carries on from there when it comes back.
+    if (isEngaged (controls.hf))
+        applyFilters (buffer, FilterTable::hf, controls.hf);
+
+    if (isEngaged (controls.lowTide))
+        applyFilters (buffer, FilterTable::lowTide, controls.lowTide);
+
+    if (isEngaged (controls.bass))
+        applyFilters (buffer, FilterTable::bass, controls.bass);
+
     applyGainDb (buffer, controls.outputGainDb);
 }
 
@@ -140,10 +148,6 @@ void KelpmoorAudioProcessor::applySaturation (juce::AudioBuffer<float>& buffer, 
 template <typename Group>
 void KelpmoorAudioProcessor::applyFilters (juce::AudioBuffer<float>& buffer, const Group& group, float control)
 {
-    // A resting group keeps its filters' state, and carries on from there when it comes back.
-    if (! isEngaged (control))
-        return;
-
     for (const auto& row : group)
         *(this->*row.filter)->state = makeCoefficients (row.design, control, getSampleRate());
 
@@ -171,4 +175,7 @@ void KelpmoorAudioProcessor::setStateInformation (const void* data, int sizeInBy
 }
 
 //==============================================================================
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new KelpmoorAudioProcessor(); }
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new KelpmoorAudioProcessor();
+}

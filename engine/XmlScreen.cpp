@@ -10,9 +10,15 @@ constexpr int maximumDepth = 256;
 
 constexpr auto npos = std::string_view::npos;
 
-bool startsWith (std::string_view text, std::string_view prefix) { return text.substr (0, prefix.size()) == prefix; }
+bool startsWith (std::string_view text, std::string_view prefix)
+{
+    return text.substr (0, prefix.size()) == prefix;
+}
 
-juce::String toString (std::string_view utf8) { return juce::String::fromUTF8 (utf8.data(), (int) utf8.size()); }
+juce::String toString (std::string_view utf8)
+{
+    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+}
 
 bool isUtf8 (std::string_view text)
 {
