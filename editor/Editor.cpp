@@ -7,14 +7,20 @@
 using namespace lowtide;
 
 // Defined on this side, so that the engine includes nothing of the editor.
-juce::AudioProcessorEditor* KelpmoorAudioProcessor::createEditor() { return new KelpmoorAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* KelpmoorAudioProcessor::createEditor()
+{
+    return new KelpmoorAudioProcessorEditor (*this);
+}
 
 //==============================================================================
 /** JUCE reads a typed "nan" as a number, which would reach the parameter and from there the audio. */
 static void ignoreTypedNaN (juce::Slider& knob)
 {
     knob.valueFromTextFunction = [&knob, parse = knob.valueFromTextFunction] (const juce::String& text)
-    { return std::isnan (text.getFloatValue()) ? knob.getValue() : parse (text); };
+    {
+        const auto isNaN = std::isnan (text.getFloatValue());
+        return isNaN ? knob.getValue() : parse (text);
+    };
 }
 
 KelpmoorAudioProcessorEditor::KelpmoorAudioProcessorEditor (KelpmoorAudioProcessor& owner)
@@ -30,13 +36,19 @@ KelpmoorAudioProcessorEditor::KelpmoorAudioProcessorEditor (KelpmoorAudioProcess
     tubeButton.onClick = [this] { toggleTube(); };
     addAndMakeVisible (tubeButton);
 
-    const auto setupKnob = [this] (juce::Slider& knob, const juce::String& id, auto& attachment, X& look)
+    const std::map<juce::String, X*> looks {
+        { ParameterIDs::hf, &hfLook },           { ParameterIDs::lowTide, &lowTideLook },
+        { ParameterIDs::bass, &bassLook },       { ParameterIDs::drive, &saturationLook },
+        { ParameterIDs::inputGain, &inputLook }, { ParameterIDs::outputGain, &outputLook },
+    };
+
+    const auto setupKnob = [this, &looks] (juce::Slider& knob, const juce::String& id, auto& attachment)
     {
         knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
         knob.setTextBoxStyle (juce::Slider::TextBoxBelow, false, Layout::valueBoxWidth, Layout::valueBoxHeight);
         knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
         addAndMakeVisible (knob);
-        knob.setLookAndFeel (&look);
+        knob.setLookAndFeel (looks.at (id));
 
         attachment = std::make_unique<SliderAttachment> (processorRef.valueTreeState, id, knob);
         ignoreTypedNaN (knob);
@@ -45,12 +57,12 @@ KelpmoorAudioProcessorEditor::KelpmoorAudioProcessorEditor (KelpmoorAudioProcess
             knob.setTextValueSuffix (" dB");
     };
 
-    setupKnob (hfKnob, ParameterIDs::hf, hfAttachment, hfLook);
-    setupKnob (lowTideKnob, ParameterIDs::lowTide, lowTideAttachment, lowTideLook);
-    setupKnob (inputKnob, ParameterIDs::inputGain, inputAttachment, inputLook);
-    setupKnob (outputKnob, ParameterIDs::outputGain, outputAttachment, outputLook);
-    setupKnob (bassKnob, ParameterIDs::bass, bassAttachment, bassLook);
-    setupKnob (saturationKnob, ParameterIDs::drive, saturationAttachment, saturationLook);
+    setupKnob (hfKnob, ParameterIDs::hf, hfAttachment);
+    setupKnob (lowTideKnob, ParameterIDs::lowTide, lowTideAttachment);
+    setupKnob (inputKnob, ParameterIDs::inputGain, inputAttachment);
+    setupKnob (outputKnob, ParameterIDs::outputGain, outputAttachment);
+    setupKnob (bassKnob, ParameterIDs::bass, bassAttachment);
+    setupKnob (saturationKnob, ParameterIDs::drive, saturationAttachment);
 
     aboutButton.setButtonText ("About");
     aboutButton.onClick = [this] { q(); };
@@ -143,9 +155,9 @@ void KelpmoorAudioProcessorEditor::updateTubeButtonImages()
 void KelpmoorAudioProcessorEditor::showScaleMenu()
 {
     // An action runs later, by which time the host may have closed the window.
-    const auto scaleTo = [this] (float scale)
+    const auto scaleTo = [editor = SafePointer<KelpmoorAudioProcessorEditor> (this)] (float scale)
     {
-        return [editor = SafePointer<KelpmoorAudioProcessorEditor> (this), scale]
+        return [editor, scale]
         {
             if (editor != nullptr)
                 editor->applyScale (scale);

@@ -1,3 +1,4 @@
+#include "editor/KnobLook.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Rig.h"
 
@@ -24,9 +25,15 @@ enum Child
     scale
 };
 
-juce::Component* getModalComponent() { return juce::Component::getCurrentlyModalComponent(); }
+juce::Component* getModalComponent()
+{
+    return juce::Component::getCurrentlyModalComponent();
+}
 
-bool isDesktopEmpty() { return juce::Desktop::getInstance().getNumComponents() == 0; }
+bool isDesktopEmpty()
+{
+    return juce::Desktop::getInstance().getNumComponents() == 0;
+}
 
 struct Editor : testing::Test
 {
@@ -170,6 +177,19 @@ TEST_F (Editor, KnobsAndParametersFollowEachOther)
 
         get<juce::Slider> (knob).setValue (0.0, juce::sendNotificationSync);
         EXPECT_EQ (rig.getAll(), defaults);
+    }
+}
+
+TEST_F (Editor, EachKnobWearsItsOwnPicture)
+{
+    reopen ({ { "s1", 1.0f } });
+
+    for (const auto child : { hf, lowTide, input, output, bass, saturation })
+    {
+        auto& knob = get<juce::Slider> (child);
+        const auto& look = dynamic_cast<X&> (knob.getLookAndFeel());
+
+        EXPECT_EQ (look.knobImage.getBounds(), knob.getLocalBounds().withTrimmedBottom (20)) << "knob " << child;
     }
 }
 
