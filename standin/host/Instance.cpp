@@ -28,7 +28,10 @@ Instance::Instance (const Module& module, const Track& track)
     createContext();
 }
 
-Instance::~Instance() { effect->Uninitialize(); }
+Instance::~Instance()
+{
+    effect->Uninitialize();
+}
 
 //==============================================================================
 void Instance::createContext()

@@ -24,7 +24,10 @@ StopSignals::StopSignals()
         throw std::system_error (errno, std::generic_category(), "cannot watch for signals");
 }
 
-StopSignals::~StopSignals() { close (descriptor); }
+StopSignals::~StopSignals()
+{
+    close (descriptor);
+}
 
 //==============================================================================
 PluginWindow::PluginWindow (const Module& module, Instance& instance) : display (XOpenDisplay (nullptr), XCloseDisplay)
@@ -66,7 +69,10 @@ PluginWindow::PluginWindow (const Module& module, Instance& instance) : display 
     XMapWindow (x, window);
 }
 
-void* PluginWindow::GetNativeHandle() { return reinterpret_cast<void*> (window); }
+void* PluginWindow::GetNativeHandle()
+{
+    return reinterpret_cast<void*> (window);
+}
 
 AAX_Result PluginWindow::SetViewSize (const AAX_Point& size)
 {

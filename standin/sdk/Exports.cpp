@@ -11,14 +11,32 @@ AAX_Result ACFGetSDKVersion (int* revision)
     return AAX_SUCCESS;
 }
 
-AAX_Result ACFStartup() { return AAX_SUCCESS; }
+AAX_Result ACFStartup()
+{
+    return AAX_SUCCESS;
+}
 
-AAX_Result ACFShutdown() { return AAX_SUCCESS; }
+AAX_Result ACFShutdown()
+{
+    return AAX_SUCCESS;
+}
 
-AAX_Result ACFRegisterPlugin (AAX_ICollection* collection) { return GetEffectDescriptions (collection); }
+AAX_Result ACFRegisterPlugin (AAX_ICollection* collection)
+{
+    return GetEffectDescriptions (collection);
+}
 
-AAX_Result ACFRegisterComponent() { return AAX_ERROR_UNIMPLEMENTED; }
+AAX_Result ACFRegisterComponent()
+{
+    return AAX_ERROR_UNIMPLEMENTED;
+}
 
-AAX_Result ACFGetClassFactory() { return AAX_ERROR_UNIMPLEMENTED; }
+AAX_Result ACFGetClassFactory()
+{
+    return AAX_ERROR_UNIMPLEMENTED;
+}
 
-AAX_Result ACFCanUnloadNow() { return AAX_CEffectParameters::numInstances == 0 ? AAX_SUCCESS : AAX_ERROR_STILL_IN_USE; }
+AAX_Result ACFCanUnloadNow()
+{
+    return AAX_CEffectParameters::numInstances == 0 ? AAX_SUCCESS : AAX_ERROR_STILL_IN_USE;
+}

@@ -63,7 +63,10 @@ enum AAX_EStemFormat
     // clang-format on
 };
 
-constexpr int AAX_STEM_FORMAT_CHANNEL_COUNT (AAX_EStemFormat format) { return format / 100; }
+constexpr int AAX_STEM_FORMAT_CHANNEL_COUNT (AAX_EStemFormat format)
+{
+    return format / 100;
+}
 
 //==============================================================================
 /** A text on its way between the host and the plug-in. */

@@ -14,6 +14,7 @@ BASS_VALUE_BOX = (242, 175)
 BASS_KNOB = (242, 137)
 TUBE = (242, 258)
 SCALE_BUTTON = (45, 15)
+FIRST_MENU_ITEM = (45, 37)
 
 # And one in the 100% window.
 ABOUT_BUTTON = (674, 25)
@@ -92,9 +93,11 @@ class Window(ScratchTestCase):
         self.wait_for("the menu", lambda: self.find_window("menu"))
 
         # A menu ignores clicks for its first moments. One too many lands on the bare panel.
-        first_item = (SCALE_BUTTON[0], SCALE_BUTTON[1] + 22)
-        self.wait_for("the larger window", lambda: self.xdotool(*self.over(first_item), "click", 1) == ""
-                      and self.get_sizes() == ["748x716"] * 2)
+        def pick_full_size():
+            self.xdotool(*self.over(FIRST_MENU_ITEM), "click", 1)
+            return self.get_sizes() == ["748x716"] * 2
+
+        self.wait_for("the larger window", pick_full_size)
 
         self.xdotool(*self.over(ABOUT_BUTTON), "click", 1)
         about = self.wait_for("the About dialog", lambda: self.find_window("About"))

@@ -35,27 +35,22 @@ TEST (Stress, AudioAutomationStateAndWindowAllAtOnce)
         }
     };
 
+    std::thread audioThread (processBlocks), hostThread (automateSaveAndLoad);
+
+    for (int opening = 0; opening < 40; ++opening)
     {
-        std::thread audioThread (processBlocks), hostThread (automateSaveAndLoad);
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (rig.processor.createEditorIfNeeded());
+        editor->addToDesktop (0);
+        editor->setVisible (true);
 
-        const juce::ScopeGuard stopThreads { [&]
-                                             {
-                                                 shouldStop = true;
-                                                 audioThread.join();
-                                                 hostThread.join();
-                                             } };
-
-        for (int opening = 0; opening < 40; ++opening)
-        {
-            const std::unique_ptr<juce::AudioProcessorEditor> editor (rig.processor.createEditorIfNeeded());
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-
-            const auto blockGoal = numBlocks + 20, loadGoal = numLoads + 20;
-            EXPECT_TRUE (dispatchUntil ([&] { return numBlocks >= blockGoal && numLoads >= loadGoal; }));
-            rig.processor.editorBeingDeleted (editor.get());
-        }
+        const auto blockGoal = numBlocks + 20, loadGoal = numLoads + 20;
+        EXPECT_TRUE (dispatchUntil ([&] { return numBlocks >= blockGoal && numLoads >= loadGoal; }));
+        rig.processor.editorBeingDeleted (editor.get());
     }
+
+    shouldStop = true;
+    audioThread.join();
+    hostThread.join();
 
     EXPECT_EQ (numBadBlocks, 0);
 }

@@ -12,7 +12,10 @@ const std::string declaration = R"(<?xml version="1.0" encoding="UTF-8"?> )";
 /** A child that would be noticed if its document were loaded. */
 const std::string bassAtSeven = R"(<PARAM id="p3" value="7"/>)";
 
-std::string inRoot (const std::string& content) { return "<x1>" + bassAtSeven + content + "</x1>"; }
+std::string inRoot (const std::string& content)
+{
+    return "<x1>" + bassAtSeven + content + "</x1>";
+}
 
 std::string repeat (const std::string& text, int count)
 {
