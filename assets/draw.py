@@ -158,8 +158,10 @@ class Canvas:
         pixels[..., :3] /= np.maximum(pixels[..., 3:], 1e-6)
         rows = np.round(np.clip(pixels, 0, 1) * 65535).astype(np.uint16).reshape(self.height, -1)
 
+        writer = png.Writer(self.width, self.height, greyscale=False, alpha=True, bitdepth=16, compression=9)
+
         with open(Path(__file__).with_name(name), "wb") as file:
-            png.Writer(self.width, self.height, greyscale=False, alpha=True, bitdepth=16, compression=9).write(file, rows)
+            writer.write(file, rows)
 
 
 def centred_canvas(width, height):
