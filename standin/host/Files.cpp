@@ -12,24 +12,26 @@ namespace standin
 
 namespace fs = std::filesystem;
 
+void failToRead (const fs::path& path, const std::string& reason)
+{
+    throw std::runtime_error ("cannot read " + path.string() + ": " + reason);
+}
+
 std::string readStateFile (const fs::path& path)
 {
-    const auto failure = [&path] (const std::string& reason)
-    { return std::runtime_error ("cannot read " + path.string() + ": " + reason); };
-
     std::error_code error;
     const auto size = fs::file_size (path, error);
 
     if (error)
-        throw failure (error.message());
+        failToRead (path, error.message());
 
     if (size > std::numeric_limits<int32_t>::max())
-        throw failure ("it is too large for a chunk");
+        failToRead (path, "it is too large for a chunk");
 
     std::string bytes (size, '\0');
 
     if (! std::ifstream (path, std::ios::binary).read (bytes.data(), (std::streamsize) size))
-        throw failure (std::strerror (errno));
+        failToRead (path, std::strerror (errno));
 
     return bytes;
 }

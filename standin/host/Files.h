@@ -6,6 +6,9 @@
 namespace standin
 {
 
+/** Throws an error that names the file and the reason. */
+[[noreturn]] void failToRead (const std::filesystem::path&, const std::string& reason);
+
 /** Returns a state file's bytes, or throws. */
 std::string readStateFile (const std::filesystem::path&);
 

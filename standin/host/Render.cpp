@@ -82,7 +82,7 @@ Render::Render (const std::filesystem::path& inputFile) : inputPath (inputFile),
 void Render::checkInput() const
 {
     if (input.error() != SF_ERR_NO_ERROR)
-        throw std::runtime_error ("cannot read " + inputPath.string() + ": " + input.strError());
+        failToRead (inputPath, input.strError());
 }
 
 Track Render::getTrack() const
