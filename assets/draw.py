@@ -171,7 +171,6 @@ def centred_canvas(width, height):
 # ---------------------------------------------------------------------------------------------------
 # The panel
 
-MIDDLE = 373
 GROOVES = (143, 603)
 EARS = (72, 673)
 
@@ -474,8 +473,10 @@ def main():
     draw_fluted_knob(98, 98).save("knob-low-tide.png")
     draw_fluted_knob(97, 98).save("knob-bass.png")
     draw_fluted_knob(159, 159).save("knob-saturation.png")
-    draw_bar_knob().save("knob-input.png")
-    draw_bar_knob().save("knob-output.png")
+
+    bar_knob = draw_bar_knob()
+    bar_knob.save("knob-input.png")
+    bar_knob.save("knob-output.png")
 
 
 if __name__ == "__main__":
