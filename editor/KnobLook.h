@@ -9,6 +9,9 @@ public:
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 
+    /** The value box has no margins, because "-30.00 dB" needs all of its width. */
+    juce::BorderSize<int> getLabelBorderSize (juce::Label&) override { return {}; }
+
     /** The knob with its pointer at 12 o'clock. While this is null, no knob is drawn. */
     juce::Image knobImage;
 };

@@ -180,6 +180,32 @@ TEST_F (Editor, KnobsAndParametersFollowEachOther)
     }
 }
 
+TEST_F (Editor, LongestValueShowsToItsLastLetter)
+{
+    rig.set ({ { "p1", -30.0f } });
+    auto& box = getValueBox (hf);
+    const auto text = box.getText();
+
+    const auto draw = [&box] (const juce::String& newText)
+    {
+        box.setText (newText, juce::dontSendNotification);
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (box.createComponentSnapshot (box.getLocalBounds()), png);
+        return png.getMemoryBlock();
+    };
+
+    // DejaVu Sans is about as wide as Verdana, which JUCE uses on Windows.
+    for (const auto* face : { "Liberation Sans", "DejaVu Sans" })
+    {
+        ASSERT_TRUE (juce::Font::findAllTypefaceNames().contains (face)) << face;
+        box.setFont (juce::FontOptions (face, box.getFont().getHeight(), juce::Font::plain)
+                         .withMetricsKind (box.getFont().getMetricsKind()));
+
+        // A text that is cut short looks the same whatever it ends in.
+        EXPECT_TRUE (draw (text) != draw (text.replace ("dB", "dE"))) << face;
+    }
+}
+
 TEST_F (Editor, EachKnobWearsItsOwnPicture)
 {
     reopen ({ { "s1", 1.0f } });
