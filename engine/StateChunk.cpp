@@ -29,12 +29,12 @@ static bool hasSoundAttributes (const juce::XmlElement& element)
     for (int i = 0, numAttributes = element.getNumAttributes(); i < numAttributes; ++i)
     {
         auto name = element.getAttributeName (i);
+        const auto& value = element.getAttributeValue (i);
 
-        if (name.startsWith (binaryPrefix))
+        // Without a dot the framework takes the value as text, and the prefix stays part of the name.
+        if (name.startsWith (binaryPrefix) && value.containsChar ('.'))
         {
             // A binary property starts with its size, which the framework allocates unchecked.
-            const auto& value = element.getAttributeValue (i);
-
             if (! juce::isPositiveAndNotGreaterThan (value.getIntValue(), value.length()))
                 return false;
 

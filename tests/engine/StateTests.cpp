@@ -92,6 +92,7 @@ TEST (State, OddValuesAreClampedOrTakeTheDefault)
                                                                 { "p1", R"(value="nan")", 0.0f },
                                                                 { "e1", R"(value="-NaN")", 0.0f },
                                                                 { "s1", R"(value=" nan")", 0.65f },
+                                                                { "p1", R"(base64:value="x")", 0.0f },
                                                                 { "p2", R"(value="inf")", 30.0f },
                                                                 { "p2", R"(value="-1e999")", -30.0f },
                                                                 { "p3", R"(value="11")", 10.0f },
