@@ -116,6 +116,7 @@ TEST (State, OrdinaryDocumentsLoadAndSurviveAnotherSave)
     const std::pair<const char*, std::string> cases[] {
         { "length beyond the bytes", makeChunk (inRoot (""), 0x7fffffff) },
         { "bytes beyond the length", makeChunk (inRoot ("")) + "\xf8<<<" },
+        { "bytes beyond a zero", makeChunk (inRoot ("") + '\0' + "\xf8<<<") },
         { "indented, with a prolog",
           makeChunk ("<?xml version='1.0'?>\r\n<!-- a & b -->\n<!DOCTYPE x1>\n" + inRoot ("\n\t<a />\n") + "\n") },
         { "DOCTYPE without entities", makeChunk ("<!DOCTYPE x1 [<!ELEMENT x1 ANY>]>" + inRoot ("")) },
@@ -153,6 +154,7 @@ TEST (State, BrokenChunkLeavesParametersAlone)
         { "text starts with a zero", makeChunk ('\0' + sound) },
         { "not XML", makeChunk ("p3=7") },
         { "text before the root", makeChunk ("hello" + sound) },
+        { "stray ampersand in text", makeChunk (inRoot ("Tom & Jerry")) },
         { "attribute without a value", makeChunk (inRoot ("<a b/>")) },
         { "attribute without quotes", makeChunk (inRoot ("<a b=c></a>")) },
 
