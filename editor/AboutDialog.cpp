@@ -9,6 +9,44 @@ static juce::Font getAboutFont (juce::Font::FontStyleFlags style)
     return juce::FontOptions ("Arial", 20.0f, style).withMetricsKind (juce::TypefaceMetricsKind::legacy);
 }
 
+namespace
+{
+
+/** Deletes a dialog that is still open when JUCE shuts down, and deletes itself if the dialog goes first.
+
+    JUCE deletes the newest of these objects first. Left to the modal manager, the dialog would
+    outlive singletons that its window needs, such as the VBlankDispatcher on Windows.
+*/
+class DialogCloser final : private juce::DeletedAtShutdown, private juce::ComponentListener
+{
+public:
+    explicit DialogCloser (juce::Component* dialogToClose) : dialog (dialogToClose)
+    {
+        dialog->addComponentListener (this);
+    }
+
+    ~DialogCloser() override
+    {
+        if (dialog != nullptr)
+            dialog->removeComponentListener (this);
+
+        dialog.deleteAndZero();
+    }
+
+private:
+    void componentBeingDeleted (juce::Component&) override
+    {
+        std::exchange (dialog, nullptr)->removeComponentListener (this);
+        delete this;
+    }
+
+    juce::Component::SafePointer<juce::Component> dialog;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DialogCloser)
+};
+
+} // namespace
+
 void KelpmoorAudioProcessorEditor::q()
 {
     /** The About dialog's panel. It refers to nothing, so the dialog may outlive the editor. */
@@ -41,6 +79,10 @@ void KelpmoorAudioProcessorEditor::q()
     options.useNativeTitleBar = true;
     options.resizable = false;
 
+    auto* dialog = options.launchAsync();
+
     // JUCE sizes the dialog for a title bar of its own, and gives that room to the panel when it takes the native one.
-    options.launchAsync()->setContentComponentSize (panelWidth, panelHeight);
+    dialog->setContentComponentSize (panelWidth, panelHeight);
+
+    new DialogCloser (dialog);
 }

@@ -349,3 +349,21 @@ TEST_F (Editor, AboutOutlivesTheWindowAndClosesOnEscape)
     getModalComponent()->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
     EXPECT_TRUE (dispatchUntil (isDesktopEmpty));
 }
+
+TEST_F (Editor, AboutIsClosedFirstWhenJuceShutsDown)
+{
+    /** Stands for a singleton that the dialog's window needs, made after the manager that owns the dialog. */
+    struct WindowService final : juce::DeletedAtShutdown
+    {
+        ~WindowService() override { EXPECT_TRUE (isDesktopEmpty()); }
+    };
+
+    juce::ModalComponentManager::getInstance();
+    new WindowService();
+
+    click (about);
+    close();
+    ASSERT_FALSE (isDesktopEmpty());
+
+    juce::DeletedAtShutdown::deleteAll();
+}
