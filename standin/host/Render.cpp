@@ -85,6 +85,24 @@ void Render::checkInput() const
         failToRead (inputPath, input.strError());
 }
 
+void Render::checkLength (sf_count_t numFramesRead)
+{
+    if (numFramesRead == 0)
+        failToRead (inputPath, "it yields no audio");
+
+    SF_INFO info {};
+    input.command (SFC_GET_CURRENT_SF_INFO, &info, sizeof (info));
+
+    // A header that comes through a pipe may predate its audio, and an MPEG file's length may be an estimate.
+    const auto codec = info.format & SF_FORMAT_SUBMASK;
+    const auto isMpeg = codec >= SF_FORMAT_MPEG_LAYER_I && codec <= SF_FORMAT_MPEG_LAYER_III;
+    const auto isLengthKnown = info.seekable && ! isMpeg && info.frames != SF_COUNT_MAX;
+
+    if (isLengthKnown && numFramesRead < info.frames)
+        failToRead (inputPath, "it ends after " + std::to_string (numFramesRead) + " of its "
+                                   + std::to_string (info.frames) + " frames");
+}
+
 Track Render::getTrack() const
 {
     const auto format = input.channels() == 1 ? AAX_eStemFormat_Mono
@@ -115,8 +133,9 @@ Peaks Render::run (Instance& instance, PendingFile& file, int blockSize)
 
     std::vector<float> interleaved (capacity * numChannels);
     Planes dry (capacity), wet (capacity);
+    sf_count_t total = 0;
 
-    for (sf_count_t total = 0;;)
+    for (;;)
     {
         const auto numRead = input.readf (interleaved.data(), (sf_count_t) capacity);
         const auto numFrames = (size_t) numRead;
@@ -137,6 +156,8 @@ Peaks Render::run (Instance& instance, PendingFile& file, int blockSize)
         wet.writeTo (interleaved.data(), numFrames);
         checkOutput (output.writef (interleaved.data(), numRead) == numRead);
     }
+
+    checkLength (total);
 
     // Closing would write the header too, but keep a failure to itself.
     output.command (SFC_UPDATE_HEADER_NOW, nullptr, 0);

@@ -28,6 +28,7 @@ public:
 
 private:
     void checkInput() const;
+    void checkLength (sf_count_t numFramesRead);
 
     std::filesystem::path inputPath;
     SndfileHandle input;
