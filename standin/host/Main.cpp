@@ -14,6 +14,9 @@ using namespace standin;
 namespace
 {
 
+/** Far more than any real host sends. The plug-in allocates in proportion to it. */
+constexpr int maximumBlockSize = 65536;
+
 struct Options
 {
     std::string inputFile, outputFile;
@@ -118,7 +121,7 @@ void addCommands (CLI::App& app, Options& options)
     render.add_option ("IN", options.inputFile, "The file to read")->required()->type_name ("FILE");
     render.add_option ("OUT", options.outputFile, "The 32-bit float WAV to write")->required()->type_name ("FILE");
     render.add_option ("--block", options.blockSize, "Samples per block")
-        ->check (CLI::Range (1, std::numeric_limits<int>::max()).description (""))
+        ->check (CLI::Range (1, maximumBlockSize).description (""))
         ->type_name ("N")
         ->capture_default_str();
     render.add_flag ("--bypass", options.bypass, "Turn the host's bypass switch on");

@@ -128,7 +128,7 @@ Peaks Render::run (Instance& instance, PendingFile& file, int blockSize)
     // The PEAK chunk carries the time of day, which would make two equal renders differ.
     output.command (SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
 
-    const auto block = (size_t) std::clamp<sf_count_t> (input.frames(), 1, blockSize);
+    const auto block = (size_t) blockSize;
     const auto capacity = block * std::max<size_t> (1, framesPerPiece / block);
 
     std::vector<float> interleaved (capacity * numChannels);

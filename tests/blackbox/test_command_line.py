@@ -68,7 +68,7 @@ class CommandLine(ScratchTestCase):
             self.assertRegex(text, f"(?m)^ *{line}$")
 
     def test_every_frame_is_rendered_at_any_block_size(self):
-        for block in (1, 500, 2048, 2000000000):
+        for block in (1, 500, 2048, 65536):
             with self.subTest(block=block):
                 line = self.succeed(f"render --set oG=-20 in.wav out.wav --block {block}")
                 self.assertEqual(line, "peak in -6.02 dBFS, out -26.02 dBFS\n")
@@ -128,6 +128,7 @@ class CommandLine(ScratchTestCase):
             ("render in.wav out.wav --set s1=0.64", "s1 takes 0.65 to 1"),
             ("render in.wav out.wav --set e1=0.5", "e1 takes 0 or 1"),
             ("render in.wav out.wav --block 0", "--block"),
+            ("render in.wav out.wav --block 65537", "--block.*65536"),
             ("render in.wav out.wav --state missing", "cannot read missing"),
             ("render in.wav out.wav --state .", "cannot read"),
             ("render in.wav out.wav --save-state missing/state", "cannot write missing/state"),
