@@ -16,6 +16,11 @@ StopSignals::StopSignals()
     sigemptyset (&signals);
     sigaddset (&signals, SIGINT);
     sigaddset (&signals, SIGTERM);
+
+    // Blocking would bring back a hang-up that nohup has us ignore.
+    if (struct sigaction action; sigaction (SIGHUP, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+        sigaddset (&signals, SIGHUP);
+
     pthread_sigmask (SIG_BLOCK, &signals, nullptr);
 
     descriptor = signalfd (-1, &signals, SFD_CLOEXEC);

@@ -8,7 +8,7 @@ using Display = struct _XDisplay;
 namespace standin
 {
 
-/** Turns SIGINT and SIGTERM into a file descriptor that becomes readable.
+/** Turns SIGINT, SIGTERM and SIGHUP into a file descriptor that becomes readable.
 
     Create it before loading a module: threads inherit the blocking of signals only when they start.
 */

@@ -1,6 +1,7 @@
 """What the black-box tests share: where the build is, a scratch folder, and the state file's format."""
 
 import os
+import signal
 import struct
 import subprocess
 import tempfile
@@ -11,6 +12,14 @@ from xml.etree import ElementTree
 BUILD = Path(os.environ["LOWTIDE_BUILD_DIR"])
 HOST = BUILD / "bin/lowtide-host"
 MODULE = BUILD / "bin/LowTide.aaxplugin"
+
+STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+
+
+def heed_signals():
+    """A preexec_fn for a host that is to be stopped, even if the tests run in the background or under nohup."""
+    for stop in STOP_SIGNALS:
+        signal.signal(stop, signal.SIG_DFL)
 
 
 class ScratchTestCase(unittest.TestCase):

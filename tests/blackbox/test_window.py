@@ -1,12 +1,11 @@
 """`lowtide-host open` under a real mouse and keyboard. Needs a display with a window manager."""
 
 import re
-import signal
 import struct
 import subprocess
 import time
 
-from support import HOST, ScratchTestCase, read_state
+from support import HOST, STOP_SIGNALS, ScratchTestCase, heed_signals, read_state
 
 # Points in the 65% window.
 LOW_TIDE_KNOB = (147, 135)
@@ -64,7 +63,8 @@ class Window(ScratchTestCase):
     def open(self, *words):
         self.state = self.folder / "state"
         self.host = self.enterContext(
-            subprocess.Popen([HOST, "open", "--save-state", self.state, *words], stderr=subprocess.PIPE, text=True))
+            subprocess.Popen([HOST, "open", "--save-state", self.state, *words], stderr=subprocess.PIPE, text=True,
+                             preexec_fn=heed_signals))
         self.addCleanup(self.host.kill)
 
         self.window = self.wait_for("the window", lambda: self.find_window("ZEF Low-Tide"))
@@ -109,7 +109,7 @@ class Window(ScratchTestCase):
         self.assertEqual(self.finish(), {"p1": 0, "p2": 12, "p3": 7.25, "e1": 1, "iG": 0, "oG": -3, "d1": 0, "s1": 1})
 
     def test_signals_save_the_state_also_with_the_dialog_open(self):
-        for value, stop in enumerate((signal.SIGINT, signal.SIGTERM), start=1):
+        for value, stop in enumerate(STOP_SIGNALS, start=1):
             with self.subTest(stop):
                 self.open("--set", "s1=1", "--set", f"p3={value}")
                 self.xdotool(*self.over(ABOUT_BUTTON), "click", 1)
