@@ -1,8 +1,10 @@
 #include "standin/host/Files.h"
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <sys/param.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -36,6 +38,24 @@ std::string readStateFile (const fs::path& path)
     return bytes;
 }
 
+/** Also follows links to a file that isn't there, which weakly_canonical() doesn't. Empty on failure. */
+static fs::path resolve (const fs::path& name, int linksLeft = MAXSYMLINKS)
+{
+    std::error_code error;
+    const auto path = fs::weakly_canonical (fs::absolute (name, error), error);
+    const auto link = fs::read_symlink (path, error);
+
+    return error || linksLeft == 0 ? path : resolve (path.parent_path() / link, linksLeft - 1);
+}
+
+bool isSameFile (const fs::path& firstName, const fs::path& secondName)
+{
+    const auto first = resolve (firstName), second = resolve (secondName);
+
+    std::error_code error;
+    return ! first.empty() && (first == second || fs::equivalent (first, second, error));
+}
+
 //==============================================================================
 static mode_t getPermissionsForNewFiles()
 {
@@ -62,10 +82,14 @@ PendingFile::PendingFile (const fs::path& destination) : name (destination)
         fail (std::strerror (errno));
 
     temporary = target.parent_path() / ".lowtide-XXXXXX";
+    newest = this; // before the file exists, so that no signal can come in between
     descriptor = mkstemp (temporary.data());
 
     if (descriptor < 0)
+    {
+        newest = older;
         fail (std::strerror (errno));
+    }
 
     fchmod (descriptor, fs::exists (existing) ? (mode_t) existing.permissions() : getPermissionsForNewFiles());
 }
@@ -77,6 +101,25 @@ PendingFile::~PendingFile()
 
     if (! temporary.empty())
         unlink (temporary.c_str());
+
+    newest = older;
+}
+
+void PendingFile::discardAllOnStopSignals()
+{
+    const auto discardAndStop = [] (int number)
+    {
+        for (const auto* file = newest.load(); file != nullptr; file = file->older)
+            unlink (file->temporary.c_str());
+
+        std::signal (number, SIG_DFL);
+        std::raise (number);
+    };
+
+    // A signal that the caller has us ignore, as nohup does, stays ignored.
+    for (const auto number : { SIGINT, SIGTERM, SIGHUP })
+        if (std::signal (number, SIG_IGN) != SIG_IGN)
+            std::signal (number, discardAndStop);
 }
 
 void PendingFile::write (std::string_view bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -12,10 +13,13 @@ namespace standin
 /** Returns a state file's bytes, or throws. */
 std::string readStateFile (const std::filesystem::path&);
 
+/** Tells whether two names lead to one file, which need not exist yet. */
+bool isSameFile (const std::filesystem::path&, const std::filesystem::path&);
+
 /** A file that is written beside its destination, and takes its place only when it is complete.
 
     Until commit() the destination is untouched, so it survives any failure, and it may be the very
-    file that is being read. Failures throw.
+    file that is being read. Failures throw. Destroy these in the reverse order of their creation.
 */
 class PendingFile
 {
@@ -33,7 +37,14 @@ public:
     /** Throws an error that names the destination and the reason. */
     [[noreturn]] void fail (const std::string& reason) const;
 
+    /** Has SIGINT, SIGTERM and SIGHUP remove every unfinished file before they end the process. */
+    static void discardAllOnStopSignals();
+
 private:
+    // The living objects form a chain, which a signal handler can walk without a lock.
+    static inline std::atomic<const PendingFile*> newest { nullptr };
+    const PendingFile* const older = newest;
+
     std::filesystem::path name, target;
     std::string temporary;
     int descriptor = -1;

@@ -74,8 +74,23 @@ private:
 };
 
 //==============================================================================
+void refuseSameFile (const std::string& roles, const std::string& file, const std::optional<std::string>& other)
+{
+    if (other && isSameFile (file, *other))
+        throw std::runtime_error (roles + " name the same file, " + *other);
+}
+
 void runRender (const Options& options)
 {
+    // To libsndfile, "-" is the standard input.
+    const auto inputFile = options.inputFile == "-" ? "/dev/stdin" : options.inputFile;
+
+    refuseSameFile ("IN and --save-state", inputFile, options.saveStateFile);
+    refuseSameFile ("OUT and --save-state", options.outputFile, options.saveStateFile);
+    refuseSameFile ("OUT and --state", options.outputFile, options.stateFile);
+
+    PendingFile::discardAllOnStopSignals();
+
     Render render (options.inputFile);
     HostedPlugin plugin (options, render.getTrack());
     PendingFile output (options.outputFile);
