@@ -3,11 +3,13 @@
 import array
 import os
 import resource
+import signal
 import struct
 import subprocess
+import time
 import wave
 
-from support import HOST, ScratchTestCase, read_state
+from support import HOST, STOP_SIGNALS, ScratchTestCase, heed_signals, read_state
 
 NUM_FRAMES = 20011  # several of the host's pieces, and no multiple of any block size
 
@@ -29,13 +31,17 @@ class CommandLine(ScratchTestCase):
             file.setparams((num_channels, 2, rate, 0, "NONE", ""))
             file.writeframes(make_samples(num_channels))
 
-    def read_float_wav(self, name):
+    def encode_flac(self):
+        self.run_tool("sox", "in.wav", "in.flac")
+        return (self.folder / "in.flac").read_bytes()
+
+    def read_float_wav(self, name, num_frames=NUM_FRAMES):
         data = (self.folder / name).read_bytes()
         kind, num_channels, rate, _, _, bits = struct.unpack_from("<HHIIHH", data, data.index(b"fmt ") + 8)
         self.assertEqual((kind, num_channels, rate, bits), (3, 2, 44100, 32))
 
         start = data.index(b"data") + 8
-        self.assertEqual(struct.unpack_from("<I", data, start - 4), (NUM_FRAMES * 8,))
+        self.assertEqual(struct.unpack_from("<I", data, start - 4), (num_frames * 8,))
         return array.array("f", data[start:])
 
     def host(self, words, **options):
@@ -43,21 +49,21 @@ class CommandLine(ScratchTestCase):
         return subprocess.run([HOST, *words.split()], cwd=self.folder, env=environment, capture_output=True,
                               text=True, timeout=60, **options)
 
-    def succeed(self, words):
-        result = self.host(words)
+    def succeed(self, words, **options):
+        result = self.host(words, **options)
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         return result.stdout
 
-    def assert_refused(self, words, reason, **options):
-        def look_at_files():
-            return {path.name: path.is_file() and path.read_bytes() for path in self.folder.iterdir()}
+    def look_at_files(self):
+        return {path.name: path.is_file() and path.read_bytes() for path in self.folder.iterdir()}
 
-        before = look_at_files()
+    def assert_refused(self, words, reason, **options):
+        before = self.look_at_files()
         result = self.host(words, **options)
 
         self.assertEqual((result.returncode, result.stdout), (1, ""))
         self.assertRegex(result.stderr, rf"\Alowtide-host: .*{reason}.*\n\Z")
-        self.assertTrue(look_at_files() == before, "the folder has changed")
+        self.assertTrue(self.look_at_files() == before, "the folder has changed")
 
     def test_describe_shows_identity_and_parameters(self):
         text = self.succeed("describe")
@@ -75,6 +81,19 @@ class CommandLine(ScratchTestCase):
 
                 pairs = zip(self.read_float_wav("out.wav"), self.dry, strict=True)
                 self.assertLess(max(abs(wet - dry / 10) for wet, dry in pairs), 1e-7)
+
+    def test_input_of_unknown_or_estimated_length_is_rendered(self):
+        wav, flac = (self.folder / "in.wav").read_bytes(), self.encode_flac()
+        (self.folder / "streamed.flac").write_bytes(flac[:22] + bytes(4) + flac[26:])  # STREAMINFO's length
+
+        # Silent frames at 32 and then 320 kbit/s. The length is estimated from the first one's size.
+        (self.folder / "in.mp3").write_bytes(b"\xff\xfb\x10\x00" + bytes(100) + (b"\xff\xfb\xe0\x00" + bytes(1040)) * 9)
+
+        for name, num_frames in [("/dev/stdin", NUM_FRAMES), ("streamed.flac", NUM_FRAMES), ("in.mp3", 10 * 1152)]:
+            with self.subTest(name):
+                streamed_wav = wav[:40] + struct.pack("<I", 0x7ffff000) + wav[44:]
+                self.succeed(f"render {name} out.wav", input=streamed_wav.decode("latin-1"), encoding="latin-1")
+                self.read_float_wav("out.wav", num_frames)
 
     def test_bypass_renders_the_input(self):
         self.succeed("render in.wav out.wav --set e1=1 --set p2=6.5 --bypass")
@@ -110,12 +129,25 @@ class CommandLine(ScratchTestCase):
         (self.folder / "out.wav").write_text("precious")
         (self.folder / "state").write_text("precious")
         os.mkfifo(self.folder / "pipe")
+        os.link(self.folder / "in.wav", self.folder / "hard-link")
+        (self.folder / "state-link").symlink_to("state")
+        (self.folder / "new-link").symlink_to("new.wav")
+
+        wav, flac = (self.folder / "in.wav").read_bytes(), self.encode_flac()
+        last_frame = flac.rindex(b"\xff\xf8\x79")  # the sync code, and a block of odd size at 44.1 kHz
+        middle = len(flac) // 2
+        (self.folder / "unfinished.wav").write_bytes(wav[:40] + bytes(4) + wav[44:])  # the data's size
+        (self.folder / "cut.flac").write_bytes(flac[:last_frame])
+        (self.folder / "corrupt.flac").write_bytes(flac[:middle] + bytes(100) + flac[middle + 100:])
 
         for words, reason in [
             ("", "subcommand"),
             ("render in.wav", "OUT is required"),
             ("render missing.wav out.wav", "cannot read missing.wav"),
             ("render state out.wav", "cannot read state"),
+            ("render unfinished.wav unfinished.wav", "cannot read unfinished.wav: .*no audio"),
+            ("render cut.flac out.wav --save-state state", f"cannot read cut.flac: .*16384 of its {NUM_FRAMES} frames"),
+            ("render corrupt.flac out.wav", "cannot read corrupt.flac: .*decoder"),
             ("render mono.wav out.wav --save-state state", "stereo only.*-20009"),
             ("render surround.wav out.wav", "stereo only.*-20009"),
             ("render slow.wav out.wav", "16000 Hz"),
@@ -134,10 +166,17 @@ class CommandLine(ScratchTestCase):
             ("render in.wav out.wav --save-state missing/state", "cannot write missing/state"),
             ("render in.wav missing/out.wav --save-state state", "cannot write missing/out.wav"),
             ("render in.wav pipe", "not a regular file"),
+            ("render in.wav out.wav --save-state in.wav", "IN and --save-state .*same file"),
+            ("render in.wav out.wav --save-state hard-link", "IN and --save-state .*same file"),
+            ("render - out.wav --save-state in.wav", "IN and --save-state .*same file"),
+            ("render in.wav new.wav --save-state ./new.wav", "OUT and --save-state .*same file"),
+            ("render in.wav new.wav --save-state new-link", "OUT and --save-state .*same file"),
+            ("render in.wav state-link --state state", "OUT and --state .*same file"),
+            ("render in.wav missing/../state --state state", "OUT and --state .*same file"),
             ("open --save-state state", "cannot open a display"),
         ]:
-            with self.subTest(words):
-                self.assert_refused(words, reason)
+            with self.subTest(words), open(self.folder / "in.wav") as standard_input:
+                self.assert_refused(words, reason, stdin=standard_input)
 
     def test_write_that_fails_half_way_changes_no_file(self):
         def limit_file_size():
@@ -145,3 +184,36 @@ class CommandLine(ScratchTestCase):
 
         self.assert_refused("render in.wav in.wav --save-state state", "cannot write in.wav",
                             preexec_fn=limit_file_size)
+
+    def test_stopped_render_fails_and_changes_no_file(self):
+        for stop in STOP_SIGNALS:
+            with self.subTest(stop):
+                before = self.look_at_files()
+                host = self.start_stalled_render()
+                host.send_signal(stop)
+
+                self.assertEqual(host.wait(timeout=60), -stop)
+                self.assertTrue(self.look_at_files() == before, "the folder has changed")
+
+    def test_render_under_nohup_outlives_its_terminal(self):
+        host = self.start_stalled_render("nohup")
+        host.send_signal(signal.SIGHUP)
+        host.communicate(timeout=60)
+        self.assertEqual(host.returncode, 0)
+
+    def start_stalled_render(self, *wrapper):
+        """Returns a host that has begun both its files, and waits for more input."""
+        num_files = len(os.listdir(self.folder))
+        host = self.enterContext(
+            subprocess.Popen([*wrapper, HOST, "render", "-", "in.wav", "--save-state", "state"], cwd=self.folder,
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, preexec_fn=heed_signals))
+        self.addCleanup(host.kill)
+
+        host.stdin.write((self.folder / "in.wav").read_bytes()[:-4000])
+        host.stdin.flush()
+
+        while len(os.listdir(self.folder)) < num_files + 2:
+            self.assertIsNone(host.poll())
+            time.sleep(0.02)
+
+        return host
