@@ -355,15 +355,22 @@ TEST_F (Editor, AboutIsClosedFirstWhenJuceShutsDown)
     /** Stands for a singleton that the dialog's window needs, made after the manager that owns the dialog. */
     struct WindowService final : juce::DeletedAtShutdown
     {
-        ~WindowService() override { EXPECT_TRUE (isDesktopEmpty()); }
+        ~WindowService() override { std::_Exit (isDesktopEmpty() ? EXIT_SUCCESS : EXIT_FAILURE); }
     };
 
-    juce::ModalComponentManager::getInstance();
-    new WindowService();
+    const auto shutDownWithDialogOpen = [this]
+    {
+        juce::ModalComponentManager::getInstance();
+        new WindowService();
 
-    click (about);
-    close();
-    ASSERT_FALSE (isDesktopEmpty());
+        click (about);
+        close();
+        ASSERT_FALSE (isDesktopEmpty());
 
-    juce::DeletedAtShutdown::deleteAll();
+        juce::DeletedAtShutdown::deleteAll();
+    };
+
+    // In a process of its own, because the other tests still need JUCE.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (shutDownWithDialogOpen(), testing::ExitedWithCode (EXIT_SUCCESS), "");
 }
