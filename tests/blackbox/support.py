@@ -5,6 +5,7 @@ import signal
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 from xml.etree import ElementTree
@@ -33,6 +34,17 @@ class ScratchTestCase(unittest.TestCase):
         result = subprocess.run(words, cwd=self.folder, capture_output=True, text=True, timeout=60)
         self.assertEqual(result.returncode, 0, f"{words}: {result.stderr}")
         return result.stdout
+
+    def wait_for(self, what, condition):
+        """Polls until the condition holds, while the host in self.process must keep running."""
+        give_up_time = time.monotonic() + 60
+
+        while not (result := condition()):
+            self.assertIsNone(self.process.poll(), f"the host ended before {what}")
+            self.assertLess(time.monotonic(), give_up_time, f"gave up waiting for {what}")
+            time.sleep(0.02)
+
+        return result
 
 
 def read_state(path):

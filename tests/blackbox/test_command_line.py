@@ -6,7 +6,6 @@ import resource
 import signal
 import struct
 import subprocess
-import time
 import wave
 
 from support import HOST, STOP_SIGNALS, ScratchTestCase, heed_signals, read_state
@@ -84,6 +83,7 @@ class CommandLine(ScratchTestCase):
 
     def test_input_of_unknown_or_estimated_length_is_rendered(self):
         wav, flac = (self.folder / "in.wav").read_bytes(), self.encode_flac()
+        streamed_wav = wav[:40] + struct.pack("<I", 0x7ffff000) + wav[44:]  # the data's size
         (self.folder / "streamed.flac").write_bytes(flac[:22] + bytes(4) + flac[26:])  # STREAMINFO's length
 
         # Silent frames at 32 and then 320 kbit/s. The length is estimated from the first one's size.
@@ -91,7 +91,6 @@ class CommandLine(ScratchTestCase):
 
         for name, num_frames in [("/dev/stdin", NUM_FRAMES), ("streamed.flac", NUM_FRAMES), ("in.mp3", 10 * 1152)]:
             with self.subTest(name):
-                streamed_wav = wav[:40] + struct.pack("<I", 0x7ffff000) + wav[44:]
                 self.succeed(f"render {name} out.wav", input=streamed_wav.decode("latin-1"), encoding="latin-1")
                 self.read_float_wav("out.wav", num_frames)
 
@@ -204,7 +203,7 @@ class CommandLine(ScratchTestCase):
     def start_stalled_render(self, *wrapper):
         """Returns a host that has begun both its files, and waits for more input."""
         num_files = len(os.listdir(self.folder))
-        host = self.enterContext(
+        host = self.process = self.enterContext(
             subprocess.Popen([*wrapper, HOST, "render", "-", "in.wav", "--save-state", "state"], cwd=self.folder,
                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, preexec_fn=heed_signals))
         self.addCleanup(host.kill)
@@ -212,8 +211,5 @@ class CommandLine(ScratchTestCase):
         host.stdin.write((self.folder / "in.wav").read_bytes()[:-4000])
         host.stdin.flush()
 
-        while len(os.listdir(self.folder)) < num_files + 2:
-            self.assertIsNone(host.poll())
-            time.sleep(0.02)
-
+        self.wait_for("its two files", lambda: len(os.listdir(self.folder)) >= num_files + 2)
         return host

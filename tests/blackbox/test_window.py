@@ -3,7 +3,6 @@
 import re
 import struct
 import subprocess
-import time
 
 from support import HOST, STOP_SIGNALS, ScratchTestCase, heed_signals, read_state
 
@@ -20,16 +19,6 @@ ABOUT_BUTTON = (674, 25)
 
 
 class Window(ScratchTestCase):
-    def wait_for(self, what, condition):
-        give_up_time = time.monotonic() + 60
-
-        while not (result := condition()):
-            self.assertIsNone(self.host.poll(), f"the host ended before {what}")
-            self.assertLess(time.monotonic(), give_up_time, f"gave up waiting for {what}")
-            time.sleep(0.02)
-
-        return result
-
     def xdotool(self, *words):
         return self.run_tool("xdotool", *map(str, words)).strip()
 
@@ -62,17 +51,17 @@ class Window(ScratchTestCase):
 
     def open(self, *words):
         self.state = self.folder / "state"
-        self.host = self.enterContext(
+        self.process = self.enterContext(
             subprocess.Popen([HOST, "open", "--save-state", self.state, *words], stderr=subprocess.PIPE, text=True,
                              preexec_fn=heed_signals))
-        self.addCleanup(self.host.kill)
+        self.addCleanup(self.process.kill)
 
         self.window = self.wait_for("the window", lambda: self.find_window("ZEF Low-Tide"))
         self.wait_for("the panel", lambda: len(set(self.look_at(TUBE))) > 8)
 
     def finish(self):
-        _, errors = self.host.communicate(timeout=60)
-        self.assertEqual((self.host.returncode, errors), (0, ""))
+        _, errors = self.process.communicate(timeout=60)
+        self.assertEqual((self.process.returncode, errors), (0, ""))
         return read_state(self.state)
 
     def test_every_control_works_under_the_mouse(self):
@@ -115,6 +104,6 @@ class Window(ScratchTestCase):
                 self.xdotool(*self.over(ABOUT_BUTTON), "click", 1)
                 self.wait_for("the About dialog", lambda: self.find_window("About"))
 
-                self.host.send_signal(stop)
+                self.process.send_signal(stop)
                 self.assertEqual(self.finish()["p3"], value)
                 self.assertFalse(self.find_window("ZEF Low-Tide"))
